@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <string>
 
+#include <Lum/CString.h>
+#include <Lum/Platform.h>
 #include <Lum/Transcoder.h>
 #include <Lum/URI.h>
 
@@ -12,9 +14,16 @@ namespace {
 bool Works() {
     const Lum::URI uri("HTTP://u:p%3A@Host/a b?x#y");
     std::string alpha = Lum::URI::URIalpha;
-    return uri == "http://u:p%3A@host/a b?x#y" && alpha.size() == 52 && Lum::URI::URInonhierexcluded.size() == 48 &&
-           Lum::URI::controlchars[0] == 1 && Lum::URI::VerifyAlpha(alpha) && Lum::URI::Escape("a b") == "a%20b" &&
-           Lum::URI::Resolve(uri) == uri && Lum::Transcoder::asUTF8(Lum::Transcoder::asUTF16("\xC3\xA9")) == "\xC3\xA9";
+    gStrResTableInited = false;  // look in the files again
+    CString text;
+    char** const handle = NewHandle(5);
+    const bool isLoaded = text.LoadString(12345) && text == u"12345" && GetHandleSize(handle) == 5 &&
+                          Lum::Platform::OpenResourceFile("/none", false) == -1;
+    DisposeHandle(handle);
+    return isLoaded && uri == "http://u:p%3A@host/a b?x#y" && alpha.size() == 52 &&
+           Lum::URI::URInonhierexcluded.size() == 48 && Lum::URI::controlchars[0] == 1 &&
+           Lum::URI::VerifyAlpha(alpha) && Lum::URI::Escape("a b") == "a%20b" && Lum::URI::Resolve(uri) == uri &&
+           Lum::Transcoder::asUTF8(Lum::Transcoder::asUTF16("\xC3\xA9")) == "\xC3\xA9";
 }
 
 /// Made ahead of the library's own objects where that is possible, and destroyed behind them.
