@@ -1,22 +1,32 @@
 // Lum::URI: a URI taken apart, edited by its parts, and put together again.
 //
-// A URI holds nine strings (scheme, host, port, path, query, fragment, user name, password and, for
-// "mailto:" and its kin, the non-hierarchical part) and three flags. The strings are in escaped form,
-// as they stand in the text; the getters unescape and the setters escape, each component by its own
-// character class after RFC 2396 (with the square brackets of RFC 2732). Reading is lenient: the
-// parser cuts at fixed delimiters and refuses only what is named at ValidateURI. Not meant for
-// resolving web addresses as browsers do: nothing is normalised but the case of scheme and host.
+// A URI holds nine strings and three flags. A hierarchical URI has up to eight of the strings; one like "mailto:"
+// has the ninth in the place of five of them:
+//
+//     http://user:secret@example.com:8080/dir/file.txt?key=value#part
+//     \__/   \__/ \____/ \_________/ \__/\___________/ \_______/ \__/
+//    scheme  user password  host     port    path        query  fragment
+//
+//     mailto:someone@example.com?subject=Hello#part
+//     \____/ \_________________/ \___________/ \__/
+//     scheme non-hierarchical part    query   fragment
+//
+// The strings are in escaped form, as they are in the text. The getters unescape and the setters escape, each
+// component by its own character class after RFC 2396 (with the square brackets of RFC 2732). Reading is lenient:
+// the parser splits at fixed delimiters and refuses only what is named at ValidateURI. Not meant for resolving web
+// addresses as browsers do: nothing is normalised but what ParseURI names.
 //
 // A URI is a plain value. Copies are independent and cost a copy of every non-empty component; a
 // move leaves the source in the empty state. Text goes in and out as bytes, UTF-8 where it is not
 // ASCII; any bytes are accepted, NUL included. No locale changes a result.
 //
 // Threads: one URI is used by one thread at a time; different URIs are independent. Every static
-// string and operation here may be used from an application's own static initialisers.
+// string and operation here may be used from an application's own static initialisers and destructors.
 //
 // Failure: nothing here throws but std::bad_alloc. A parse, copy or assignment interrupted by it leaves
-// the empty state; a single setter leaves the URI as it was; an operation that changes several
-// components may leave some of them changed.
+// the empty state, or the URI as it was if not even the text could be copied (one given as a pointer,
+// or one of the URI's own components). A single setter leaves the URI as it was. An operation that
+// changes several components may leave some of them changed.
 #pragma once
 
 #include <compare>
@@ -39,8 +49,6 @@ class CString;
 namespace Lum {
 
 class URI;
-struct Authority;
-struct PathAndTails;
 
 /// Maps a URI to the one it stands for, an alias to its target, say. Implemented by the application
 /// and installed with URI::SetResolver; never created, owned or deleted by the library.
@@ -103,15 +111,18 @@ public:
     /// the first ":" that comes before any "/". Without a scheme the rest is the path of a relative
     /// reference. A scheme without "//" behind it makes a non-hierarchical URI. Otherwise the
     /// authority reaches to the next "/", user information to its last "@", the host to its first
-    /// ":" or to the end of an IPv6 literal (kept in brackets). Scheme and host are lower-cased,
-    /// the password is escaped afresh, and "/C:" at the head of a "file" path becomes "/C|".
+    /// ":" or to the end of an IPv6 literal (see IsIPv6), which is stored in brackets: "http://a:b:c" has
+    /// the host "[a:b:c]" and no port. Four and more slashes behind the scheme count as two. Scheme and
+    /// host are lower-cased, the password is escaped afresh, and "/C:" at the head of a "file" path
+    /// becomes "/C|".
     ///
-    /// `text` may be one of this object's own components. Linear in its length; allocates only what
-    /// the components need beyond the storage they have.
+    /// `text` may be one of this object's own components, which costs a copy of it. Linear in its
+    /// length. Allocates nothing where the components, as written and as stored, fit the storage that
+    /// they have.
     bool ParseURI(const std::string& text);
     /// Whether the present content is well formed. An absolute URI needs a scheme of two or more
     /// ASCII letters; path and non-hierarchical part hold no "\"; a hierarchical absolute URI has a
-    /// scheme other than "unknown". Nothing else is checked. Changes nothing.
+    /// scheme other than "unknown". Nothing else is checked, so that the empty state passes. Changes nothing.
     [[nodiscard]] bool ValidateURI() const;
     /// The well-known port of the scheme as text: "80" for "http", "21" for "ftp", "22" for "sftp",
     /// otherwise "". It is never stored, printed or dropped by itself.
@@ -119,13 +130,16 @@ public:
 
     // ---- Operations that a derived class may replace ---------------------------------------------
     // The order of declaration is the order in the dispatch table. The library asks these questions
-    // through it, so that an override changes the library's own answers.
+    // through it, so that an override changes the library's own answers. Three places look at the flags
+    // themselves instead: ValidateURI at the hierarchical one, ToString at the relative one, the
+    // relations at both.
 
-    /// Whether the last parse or setter left a well-formed URI.
+    /// The valid flag: whether the last parse found a well-formed URI, or what SetHierState, which some
+    /// setters call, has made of the flag since.
     [[nodiscard]] virtual bool IsValidURI() const;
     /// The negation of the relative flag; true for the empty state.
     [[nodiscard]] virtual bool IsAbsolute() const;
-    /// Whether the URI has no usable scheme.
+    /// The relative flag: whether the last parse or SetHierState found no usable scheme.
     [[nodiscard]] virtual bool IsRelative() const;
     /// Whether the stored path ends with "/".
     [[nodiscard]] virtual bool IsDirectory() const;
@@ -148,22 +162,29 @@ public:
     /// Replaces the content by the parse of `text`, which is in `encoding`, a name that Lum::Transcoder
     /// knows, and whose escapes stand for bytes of it: "ftp://h/a%82%A0" in "shift_jis" has the path of
     /// the UTF-8 bytes of the character that the two bytes are. Escapes are decoded before the setters
-    /// escape again, so that "%2F" in a path becomes "/". False, and the empty state, where some
-    /// component cannot be converted; true otherwise, also for a text that is no valid URI.
+    /// escape again, so that "%2F" in a path becomes "/". False, and the empty state, where
+    /// NormalizeEncoding answers false for a component; true otherwise, also for a text that is no valid
+    /// URI. Compatibility: text that can be converted only in part becomes what Lum::Transcoder gives for it:
+    /// "http://h/ab\xFF" in "utf-8" has the path "/abhttp%3A//h/ab", and any text in an encoding without
+    /// a converter gives an empty relative reference. To read strictly, ask Lum::ConvertText of
+    /// <Lum/Transcoder.h> first; see NormalizeEncoding.
     virtual bool FromEncodedString(StringProxy text, StringProxy encoding);
-    /// ToStringUTF8() in `encoding`; as far as it can be converted, see Lum::Transcoder.
+    /// ToStringUTF8() in `encoding`, as far as Lum::Transcoder converts it; Lum::ConvertText tells how
+    /// far that is. Not const, and overrides count: for a constant URI copy it, or take
+    /// Transcoder::UTF8ToEncoding(uri.ToStringUTF8(), encoding).
     [[nodiscard]] virtual StringProxy ToEncodedString(StringProxy encoding);
-    /// The same of a URI that does not change; not to be replaced.
-    [[nodiscard]] StringProxy ToEncodedString(StringProxy encoding) const;
     /// Makes a relative reference absolute against `base`, by ChDir. Returns whether this URI was
     /// changed: false, without a change, if it is absolute already or `base` is relative.
     virtual bool MakeAbsoluteURI(const URI& base);
     /// Makes this URI the shortest relative reference that leads to it from `base`; query and
-    /// fragment stay. From "http://h/a/d", "http://h/a/b/c?q" becomes "b/c?q". Returns whether it is
-    /// relative now (it may have been before); false, without a change, if `base` is relative or
-    /// scheme, host or port differ. `caseSensitive` is about path segments. User information stays,
-    /// unprinted. Of two non-hierarchical URIs it gives "./"; and a target named like a directory
-    /// above the base, "http://h/a" from "http://h/a/b", is led to as that directory, "./".
+    /// fragment stay, escaped afresh. From "http://h/a/d", "http://h/a/b/c?q" becomes "b/c?q". Returns
+    /// whether it is relative now (it may have been before); false, without a change, if `base` is
+    /// relative or scheme, host or port differ. `caseSensitive` is about path segments. User
+    /// information stays, unprinted. Empty segments of the path are left out.
+    /// Some references lead elsewhere. Of two non-hierarchical URIs it gives "./". A target named like a
+    /// directory above the base, "http://h/a" from "http://h/a/b", is led to as that directory, "./".
+    /// A base without a path counts as one at the root: "http://h/a" from "http://h" becomes "a", which
+    /// ChDir puts behind the host ("http://ha"). "." and ".." in the path stay, and ChDir resolves them.
     virtual bool MakeRelativeURI(const URI& base, bool caseSensitive);
     /// Applies a reference as "cd" applies its argument, after RFC 2396, section 5.2; with `escape`
     /// the text is escaped first. "c" at "http://h/a/b" gives "http://h/a/c", ".." "http://h/", and
@@ -171,8 +192,8 @@ public:
     /// relative URI keeps it. "." and ".." in a reference that begins with "/" stay.
     /// An absolute reference replaces the URI; one that is not valid leaves the empty state, and ""
     /// changes nothing. A base path that does not begin with "/" gives one that does not either
-    /// ("c" at "http://h" is "http://hc"), and a non-hierarchical URI becomes hierarchical. Returns true
-    /// always. Linear in both lengths.
+    /// ("c" at "http://h" is "http://hc"), and a non-hierarchical URI becomes hierarchical unless the
+    /// reference is a mere fragment. Returns true always. Linear in both lengths.
     virtual bool ChDir(StringProxy reference, bool escape);
     /// The local path in the style that the library was built for, Mac by default; "" if none.
     [[nodiscard]] virtual StringProxy ToLocalPath() const;
@@ -198,11 +219,12 @@ public:
     /// From a POSIX path; a "/" is put in front where there is none.
     virtual void LocalPathToURIUnix(StringProxy path);
     /// From a drive or UNC path, with slashes or backslashes: "C:/x" gives the path "/C|/x", "//server/x"
-    /// the host "server" and the path "/x". Every ":" of the path becomes "|".
+    /// the host "server" and the path "/x". Every ":" of the path becomes "|", which SetPath then escapes
+    /// but for a drive's: "C:/x:y" gives "/C|/x%7Cy", and "C:" alone "/C%7C".
     virtual void LocalPathToURIWin(StringProxy path);
 
     // ---- Setters ---------------------------------------------------------------------------------
-    // They take raw text and escape it for its place; no value is refused. SetAuthority,
+    // They take raw text and escape it for its place; no value is refused or checked. SetAuthority,
     // SetServerPort, SetPath and SetParts make the URI hierarchical (see SetHierState),
     // SetNonHierarchical the opposite; the others leave the flags alone. An argument may be, or be
     // part of, this object's own text.
@@ -212,12 +234,14 @@ public:
     void SetScheme(StringProxy scheme);
     void SetUsername(StringProxy username);
     void SetPassword(StringProxy password);
-    /// Sets the host. An IPv6 literal (see IsIPv6) is lower-cased and kept in brackets, unescaped;
-    /// any other text is lower-cased and escaped, ":" included: no port is split off.
+    /// Sets the host. An IPv6 literal (see IsIPv6) is lower-cased and kept in brackets, unescaped, but
+    /// "::" without; any other text is lower-cased and escaped, ":" included: no port is split off.
     void SetAuthority(StringProxy host);
     /// Sets the port's text; it need not be a number.
     void SetServerPort(StringProxy port);
-    /// Sets the path; "/C|" at the head of a "file" path of four or more bytes is kept as it is.
+    /// Sets the path. Of a "file" path of four or more bytes whose third is "|", the first three are
+    /// stored as they are, for a drive as in "/C|/x". Nothing else is asked of them: "%4|/x" is stored so
+    /// and reads as the byte 0x04 and "/x", whereas "%4|" alone is escaped and reads as it was set.
     /// A scheme "unknown" becomes empty, so that a URI built from nothing is a relative reference.
     void SetPath(StringProxy path);
     /// Sets the query, escaping it only if `escape` is true.
@@ -285,19 +309,22 @@ public:
     /// empty URI if either is relative. Linear without a resolver.
     [[nodiscard]] URI GetCommonParent(const URI& other, bool caseSensitive) const;
     [[nodiscard]] static URI GetCommonParentByString(StringProxy a, StringProxy b, bool caseSensitive);
-    /// Whether host and port are the same. No default port counts: "h" and "h:80" differ.
+    /// Whether the URIs of two texts have the same host and port. No default port counts: "http://h" and
+    /// "http://h:80" differ.
     [[nodiscard]] static bool CompareAuthority(StringProxy a, StringProxy b);
     /// Whether a segment of the path, the last one included, is `name`, unescaped and with case.
     [[nodiscard]] bool IsUnderDirectory(StringProxy name) const;
 
     // ---- The last path component -------------------------------------------------------------------
-    // Unescaped. A path that ends with "/" has no file name.
+    // Taken from the unescaped path, so that "%2F" ends a name as "/" does. A path that ends with "/" has
+    // no file name.
 
     /// The text behind the last "/"; `withoutExtension` cuts it at its last ".", a leading one too.
     [[nodiscard]] StringProxy GetFilename(bool withoutExtension) const;
     /// From the file name's last "." on, or behind it; "" if that is the first character or missing.
     [[nodiscard]] StringProxy GetExtension(bool withoutDot) const;
-    /// The file name, or a directory's own name: "b" for "/a/b" and "/a/b/"; "" at the root.
+    /// The file name, or a directory's own name: "b" for "/a/b" and "/a/b/"; "" at the root and behind
+    /// "//".
     [[nodiscard]] StringProxy GetLastPathComponent() const;
     /// Goes up to the directory that holds the last component, and returns that component. Query and
     /// fragment are cleared.
@@ -311,12 +338,14 @@ public:
     /// Reads "+" as a space, then decodes escapes ("%2B" is a "+").
     [[nodiscard]] static StringProxy QueryUnescape(StringProxy text);
     /// Fills `out` with the query's pairs, and with nothing else. A pair without "=" has an empty
-    /// value; of pairs with one key the last counts.
+    /// value, and nothing between two "&" is a pair with an empty key; of pairs with one key the last
+    /// counts.
     void GetQueryByMap(std::map<std::string, std::string>& out) const;
     /// Replaces the query by the pairs of `in`, in the map's order: {a: "1", b: ""} is "a=1&b=".
     void SetQueryByMap(const std::map<std::string, std::string>& in);
     /// Writes the value of `key` to `value` and returns true, or returns false and writes nothing.
-    [[nodiscard]] bool GetQueryValue(StringProxy key, StringRefProxy value) const;
+    // NOLINTNEXTLINE(modernize-use-nodiscard): a caller may ask for the value alone.
+    bool GetQueryValue(StringProxy key, StringRefProxy value) const;
     /// Sets one pair and writes the whole query anew as SetQueryByMap does: sorted by key, a key once.
     void SetQueryValue(StringProxy key, StringProxy value);
 
@@ -328,7 +357,7 @@ public:
     static void SplitPath(const std::string& path, std::vector<std::string>& segments, bool& leadingSlash,
                           bool& trailingSlash);
     static void SplitPath(const std::string& path, std::vector<std::string>& segments);
-    /// The inverse. Nothing between two slashes gives one: ({}, true, true) is "/".
+    /// The inverse. Without segments it is "/" if there is a leading slash, otherwise "".
     [[nodiscard]] static std::string JoinPath(const std::vector<std::string>& segments, bool leadingSlash,
                                               bool trailingSlash);
 
@@ -345,7 +374,7 @@ public:
     [[nodiscard]] static StringProxy Unescape(StringProxy text, bool highBytesOnly);
     /// Reads one escape from the three bytes of `triple`, writes the byte it stands for to `out` and
     /// returns how many bytes it took: 3, or 1 where there is no escape, `out` being then the first
-    /// byte (NUL if there is none).
+    /// byte (NUL if there is none). A text of more or fewer bytes is no escape.
     ///
     /// Spaces are squeezed out first, the last bytes keeping their places ("% 4" is read as "%44").
     /// The two digits are read as sscanf's "%x" reads them: white space, a sign and "0x" may come
@@ -360,12 +389,16 @@ public:
     [[nodiscard]] static bool IsIPv6(const std::string& host);
 
     /// Decodes the escapes of `text`, which stand for bytes in `encoding`, and the rest of it, which is
-    /// UTF-8, to UTF-8: "%82%A0" in "shift_jis" becomes "\xE3\x81\x82". False, without a change, if a
-    /// piece between escapes cannot be converted to `encoding`. Bytes that are no text of it give "" and
-    /// true.
+    /// UTF-8, to UTF-8: "%82%A0" in "shift_jis" becomes "\xE3\x81\x82". False, without a change, if of a
+    /// piece between escapes nothing can be converted to `encoding`.
+    /// Compatibility: text that can be converted only in part becomes what Lum::Transcoder gives for it, and
+    /// the result is true: "ab\xC3\xA9" in "us-ascii" becomes "abab", "x%E9" in "utf-8" "xx", and "%E9" in
+    /// "utf-8" "". To lose nothing, ask Lum::ConvertText(bytes, from, to) of <Lum/Transcoder.h> first,
+    /// which tells whether, and up to where, all of a text can be converted.
     static bool NormalizeEncoding(std::string& text, const std::string& encoding);
     /// Gives every component the escapes that its setter would: those that are not needed are decoded,
     /// and what needs one gets one, with upper-case digits. User name and password stay as they are.
+    /// The flags become what SetHierState makes of them: "?q", which has no path, is not valid then.
     void ForceEscape();
 
     // ---- Resolver --------------------------------------------------------------------------------
@@ -377,8 +410,9 @@ public:
     [[nodiscard]] static URI Resolve(const URI& uri);
 
     // ---- Character classes (RFC 2396, appendix A) --------------------------------------------------
-    // Each lists its members; a byte may stand twice. Two differ from the RFC on purpose:
-    // URIdelims adds ":", "?" and "@", and URInonhierdelims ":" and "?".
+    // Each lists its members; a byte may be listed twice. Compatibility: two differ from the RFC, because
+    // stored URIs have these characters escaped. URIdelims adds ":", "?" and "@", and URInonhierdelims ":"
+    // and "?".
 
     static const std::string URIlowalpha;
     static const std::string URIupalpha;
@@ -408,7 +442,7 @@ public:
 
 protected:
     // In escaped form. What holds between them and the flags is stated once, at CheckInvariants.
-    std::string m_Scheme;           ///< Lower case; "unknown" in the empty state, empty if relative.
+    std::string m_Scheme;           ///< Lower case; "unknown" in the empty state, empty as parsed from a relative one.
     std::string m_Authority;        ///< Host only, lower case; an IPv6 literal in its brackets.
     std::string m_ServerPort;       ///< As written; never filled in from a default.
     std::string m_Path;             ///< Of a relative reference, all before query and fragment.
@@ -422,19 +456,7 @@ protected:
     bool m_IsHierarchical;
 
 private:
-    LUM_HIDDEN bool ParseText(std::string_view text);
-    LUM_HIDDEN bool ParseUncommon(std::string_view text);
-    LUM_HIDDEN void StoreAuthority(const Authority& cuts);
-    LUM_HIDDEN void StorePath(const PathAndTails& cuts);
-    LUM_HIDDEN bool Conclude(bool isHierarchical, bool hasScheme, bool schemeIsLetters, bool hasBackslash);
-    [[nodiscard]] LUM_HIDDEN bool IsWellFormed(bool schemeIsLetters, bool hasBackslash) const;
-    LUM_HIDDEN void AcceptPath();
-    LUM_HIDDEN void ChangePath(std::string_view reference);
-    [[nodiscard]] LUM_HIDDEN bool HasSameAuthority(const URI& other) const;
-    [[nodiscard]] LUM_HIDDEN bool IsComparable(const URI& other) const noexcept;
-    [[nodiscard]] LUM_HIDDEN RelationCode Relate(const URI& other, bool caseSensitive) const;
-    LUM_HIDDEN void ClimbAtOnce(const URI& below, bool caseSensitive);
-    LUM_HIDDEN void CheckInvariants() const noexcept;
+    struct LUM_HIDDEN Access;
 
     LUM_HIDDEN static URIResolver* m_Resolver;
 };
@@ -443,7 +465,7 @@ private:
 /// whatever text the caller has, read back as `const std::string&`, compared with text and printed.
 class LUM_API URI::StringProxy {
 public:
-    /// From a NUL-terminated text. It must not be null; null counts as "".
+    /// From a NUL-terminated text; a null pointer counts as "".
     StringProxy(const char* text) : m_Text(text == nullptr ? "" : text) {}
     StringProxy(const std::string& text) : m_Text(text) {}
     StringProxy(std::string&& text) noexcept : m_Text(std::move(text)) {}

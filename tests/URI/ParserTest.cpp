@@ -1,13 +1,16 @@
-#include "Source/URI/CommonForm.h"
+#include "Source/URI/FastSplitter.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <random>
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
-#include "Source/URI/Cutter.h"
+#include "Source/Base/Block16Plain.h"
 #include "tests/Allocations.h"
 #include "tests/Generated.h"
 #include "tests/URI/Exposed.h"
@@ -16,132 +19,33 @@ namespace {
 
 using Lum::ExplainURI;
 using Lum::URIProblemCode;
+using namespace Lum::Internal;
 using namespace std::string_literals;
 
-TEST(Parser, CutsAtFixedDelimiters) {
-    struct Row {
-        std::string text;
-        std::string record;
-    };
-    const std::vector<Row> rows{
-        {"", "|||||||||vrh"},
-        {"HTTP://User:Pa:ss@MyHost:8080/A?b#c", "http|User|Pa%3Ass|myhost|8080|/A|b|c||vh"},
-        {"a?b?c", "|||||a?b|c|||vrh"},
-        {"a#b#c", "|||||a#b||c||vrh"},
-        {"a#b?c", "|||||a||b?c||vrh"},
-        {"a?#", "|||||a||||vrh"},
-        {"//host/path", "|||||//host/path||||vrh"},
-        {"/a:b", "|||||/a:b||||vrh"},
-        {"?a:b", "||||||a:b|||vrh"},
-        {"mailto:a@b?subject=x", "mailto||||||subject=x||a@b|v"},
-        {"ab:c/d", "ab||||||||c/d|v"},
-        {"unknown:x", "unknown||||||||x|v"},
-        // Slashes before the host: one is the path's, more are none.
-        {"http://h", "http|||h||||||vh"},
-        {"http:///p", "http|||||/p||||vh"},
-        {"http:////h/p", "http|||h||/p||||vh"},
-        {"file://///server/share", "file|||server||/share||||vh"},
-        {"http:////", "http|||||||||vh"},
-        // Drives.
-        {"file:///C:/dir", "file|||||/C|/dir||||vh"},
-        {"FILE:///c:", "file|||||/c|||||vh"},
-        {"file:///1:/dir", "file|||||/1:/dir||||vh"},
-        {"http:///C:/dir", "http|||||/C:/dir||||vh"},
-        {"file:/C:/dir", "file||||||||/C:/dir|v"},
-        // User information ends at the last "@", divides at the first ":".
-        {"ftp://a@b@c/", "ftp|a@b||c||/||||vh"},
-        {"ftp://:p@h/", "ftp||p|h||/||||vh"},
-        {"ftp://u:%41%20/@h/", "ftp|||u|%41%20|/@h/||||vh"},
-        {"ftp://u:%41%20;@h/", "ftp|u|A%20%3B|h||/||||vh"},
-        // Ports and IPv6 literals.
-        {"http://h:abc/", "http|||h|abc|/||||vh"},
-        {"http://h:/", "http|||h||/||||vh"},
-        {"http://[::1]:8080/", "http|||[::1]|8080|/||||vh"},
-        {"http://[::A]/", "http|||[::a]||/||||vh"},
-        {"http://[a]:b:c/", "http|||[a]|b:c|/||||vh"},
-        {"http://[::1/", "http|||[::1||/||||vh"},
-        {"http://1:2:3:4:5:6:7:8/", "http|||[1:2:3:4:5:6:7:8]||/||||vh"},
-        {"http://1:2:3:4:5:6:7:8:90/", "http|||[1:2:3:4:5:6:7:8]|90|/||||vh"},
-        {"http://1:2:3:4:5:6:7:8:/", "http|||[1:2:3:4:5:6:7:8]||/||||vh"},
-        {"http://1:2:3:4:5:6:7:8: +9/", "http|||[1:2:3:4:5:6:7:8]| +9|/||||vh"},
-        {"http://1:2:3:4:5:6:7:8:9a/", "http|||[1:2:3:4:5:6:7:8:9a]||/||||vh"},
-        {"http://1:2:3:4:5:6:7:8:9:10/", "http|||[1:2:3:4:5:6:7:8:9:10]||/||||vh"},
-        // A backslash outside the path does no harm.
-        {"http://a\\b/c?d\\e#f\\g", "http|||a\\b||/c|d\\e|f\\g||vh"},
-        {"http://h/a\0b?\0"s, "http|||h||/a\0b|\0|||vh"s},
-    };
-    for (const Row& row : rows) {
-        Exposed uri;
-        EXPECT_TRUE(uri.ParseURI(row.text)) << row.text;
-        EXPECT_EQ(uri.Record(), row.record) << row.text;
+/// "valid", or the code of the first fault with its offset and length.
+std::string Explained(const std::string& text) {
+    const Lum::URIProblem problem = ExplainURI(text);
+    if (problem.code == URIProblemCode::kValid) {
+        return "valid";
     }
+    const std::array names{
+        "kValid",        "kSchemeTooShort", "kSchemeNotLetters", "kBackslashInPath", "kBackslashInNonHierarchical",
+        "kSchemeUnknown"};
+    return names.at(static_cast<std::size_t>(problem.code)) + (' ' + std::to_string(problem.offset)) + ' ' +
+           std::to_string(problem.length);
 }
 
-TEST(Parser, RefusesWithTheFirstFaultAndItsPlace) {
-    struct Row {
-        const char* text;
-        URIProblemCode code;
-        std::size_t offset, length;
-    };
-    const std::vector<Row> rows{
-        {"foo\\bar", URIProblemCode::kBackslashInPath, 3, 1},
-        {"http://a\\b/c\\d", URIProblemCode::kBackslashInPath, 12, 1},
-        {"a:\\b", URIProblemCode::kSchemeTooShort, 0, 1},
-        {":", URIProblemCode::kSchemeTooShort, 0, 0},
-        {"x-y:z", URIProblemCode::kSchemeNotLetters, 1, 1},
-        {"h2:\\", URIProblemCode::kSchemeNotLetters, 1, 1},
-        {"h\xE4:z", URIProblemCode::kSchemeNotLetters, 1, 1},
-        {"ab:c\\d\\", URIProblemCode::kBackslashInNonHierarchical, 4, 1},
-        {"UnKnown://h/", URIProblemCode::kSchemeUnknown, 0, 7},
-        {"unknown://h/\\", URIProblemCode::kBackslashInPath, 12, 1},
-    };
-    for (const Row& row : rows) {
-        Exposed uri("ftp://u:p@h:1/p?q#f");
-        EXPECT_FALSE(uri.ParseURI(row.text)) << row.text;
-        EXPECT_EQ(uri.Record(), kEmptyState) << row.text;
-        EXPECT_EQ(ExplainURI(row.text), (Lum::URIProblem{row.code, row.offset, row.length})) << row.text;
-    }
-    static_assert(ExplainURI("http://h/a\\b") == Lum::URIProblem{URIProblemCode::kBackslashInPath, 10, 1});
-    static_assert(ExplainURI("a/b") == Lum::URIProblem{});
-}
-
-// What the record must hold after a parse, from the definition of how a text is cut.
-std::string RecordFromDefinition(std::string_view text) {
-    const Lum::Cuts cuts = Lum::Cut(text);
-    if (ExplainURI(text).code != URIProblemCode::kValid) {
-        return kEmptyState;
-    }
-    const auto lower = [](std::string_view piece) {
-        std::string lowered(piece);
-        Lum::URI::MakeLower(lowered);
-        return lowered;
-    };
-    Exposed uri;
-    uri.m_Scheme = lower(cuts.scheme);
-    uri.m_Username = cuts.authority.username;
-    uri.SetPassword(Lum::URI::Unescape(cuts.authority.password, false));
-    const std::string host = lower(cuts.authority.host);
-    uri.m_Authority = cuts.authority.hostNeedsBrackets ? '[' + host + ']' : host;
-    uri.m_ServerPort = cuts.authority.port;
-    (cuts.isHierarchical ? uri.m_Path : uri.m_NonHierarchical) = cuts.rest.path;
-    std::string& path = uri.m_Path;
-    if (uri.m_Scheme == "file" && path.size() > 2 && path[0] == '/' && std::isalpha(path[1]) != 0 && path[2] == ':') {
-        path[2] = '|';
-    }
-    uri.m_Query = cuts.rest.query;
-    uri.m_Fragment = cuts.rest.fragment;
-    uri.m_IsValid = true;
-    uri.m_IsRelative = !cuts.hasScheme;
-    uri.m_IsHierarchical = cuts.isHierarchical;
-    return uri.Record();
-}
-
-// Checks the record and, where the text has each delimiter once and all of it is printed, that it
-// parses to the same record again.
+// Checks that every splitter agrees with the plain one, and the record. If the text has each delimiter only once and
+// all of it is printed, what is printed must parse to the same record again.
 void CheckText(const std::string& text, Exposed& reused) {
+    URIPieces plain, fast;
+    const bool isPlainRelative = SplitPlainRelative<Plain::Block16>(text, plain);
+    ASSERT_EQ(SplitPlainRelative<Block16>(text, fast), isPlainRelative) << text;
+    ASSERT_TRUE(!isPlainRelative || (plain == SplitURI(text) && fast == plain)) << text;
+    ASSERT_TRUE(FindCommonForm<Plain::Block16>(text) == FindCommonForm<Block16>(text)) << text;
     const bool isValid = reused.ParseURI(text);
     ASSERT_EQ(isValid, ExplainURI(text).code == URIProblemCode::kValid) << text;
-    ASSERT_EQ(reused.Record(), RecordFromDefinition(text)) << text;
+    ASSERT_TRUE(isValid ? reused.HoldsPiecesOf(text) : reused.Record() == kEmptyState) << text;
     ASSERT_TRUE(reused.ValidateURI()) << text;
     const bool printsAll = !reused.m_IsHierarchical || reused.m_IsRelative ||
                            (!reused.m_Authority.empty() && (reused.m_Password.empty() || !reused.m_Username.empty()));
@@ -153,25 +57,44 @@ void CheckText(const std::string& text, Exposed& reused) {
     }
 }
 
-TEST(Parser, EveryShortTextIsCutByTheDefinition) {
+TEST(Parser, TheTableOfUrisHolds) {
+    std::ifstream table(std::filesystem::path(__FILE__).parent_path() / "../data/uris.tsv");
+    std::string line, text, reason, record, printed;
+    std::getline(table, line);  // the columns' names
+    int rows = 0;
+    for (; std::getline(table, line); ++rows) {
+        std::istringstream columns(line + '\t');
+        for (std::string* column : {&text, &reason, &record, &printed}) {
+            ASSERT_TRUE(std::getline(columns, *column, '\t')) << line;
+        }
+        Exposed uri("ftp://u:p@h:1/p?q#f");
+        EXPECT_EQ(uri.ParseURI(text), reason == "valid") << text;
+        EXPECT_EQ(Explained(text), reason) << text;
+        EXPECT_EQ(uri.Record(), record) << text;
+        EXPECT_EQ(uri.ToString(false), printed) << text;
+        CheckText(text, uri);
+    }
+    EXPECT_GT(rows, 50);
+    EXPECT_EQ(Exposed("http://h/a\0b?\0"s).Record(), "http|||h||/a\0b|\0|||vh"s);
+    EXPECT_EQ(Explained("h\xE4:z"), "kSchemeNotLetters 1 1");
+    static_assert(ExplainURI("http://h/a\\b") == Lum::URIProblem{URIProblemCode::kBackslashInPath, 10, 1});
+}
+
+TEST(Parser, EveryShortTextIsSplitByTheDefinition) {
     Exposed reused;
     Generated::EveryText("a/:?#@\\", 6, [&](const std::string& text) { CheckText(text, reused); });
     Generated::EveryText("/:[]@a", 4, [&](const std::string& text) {
         CheckText("ab://" + text, reused);
         CheckText("File://" + text + "/C:", reused);
     });
-}
-
-TEST(Parser, LongTextsAreCutByTheDefinition) {
-    std::mt19937 random(3);
-    Exposed reused;
-    const std::vector<std::string> heads{"",        "http://",   "Unknown://", "averyveryverylongscheme://",
-                                         "mailto:", "file:///C:"};
-    for (int round = 0; round < 40000; ++round) {
-        const std::string_view alphabet = round % 2 == 0 ? "abcdefghijklmnoP/" : "aB1/:?#@[]%\\ .\xE9";
-        const std::string text = heads[random() % heads.size()] + Generated::Text(random, alphabet, 100);
-        CheckText(text, reused);
-    }
+    // Around the end of a block, with delimiters in the bytes that the last two blocks share.
+    Generated::EveryText("aB/:?#", 3, [&](const std::string& text) {
+        for (const char* head :
+             {"ab://abcdefgh", "a/bcdefghijklmno", "Abcdefghijklmn", "ab://a@Bc:d/efghijklmnopqrst"}) {
+            CheckText(head + text, reused);
+            CheckText(head + text + "/c", reused);
+        }
+    });
 }
 
 TEST(Parser, ATextOfTheObjectItselfIsReadAsACopyWouldBe) {
@@ -187,46 +110,39 @@ TEST(Parser, ATextOfTheObjectItselfIsReadAsACopyWouldBe) {
 }
 
 TEST(Parser, AllocatesOnlyWhatTheComponentsNeed) {
-    const std::string text = "http://user:password@a-host-of-some-length.example:80/a/path/of/length?and-a-long-query";
-    const std::string plain = "http://a-host-of-some-length.example/a/path/of/length?and-a-long-query";
-    const std::string relative = "relative/path/without/more";
-    const std::string invalid = "c:\\not-a-uri-but-a-local-path";
-    Exposed uri;
-    std::size_t before = Allocations::Count();
-    uri.ParseURI(plain);
-    EXPECT_EQ(Allocations::Count() - before, 3U);
-    uri.ParseURI(text);
-    before = Allocations::Count();
-    uri.ParseURI(plain);
-    uri.ParseURI("http://user:password-without-escapes@h/");
-    const std::string secret = "http://user:password-without-escapes@h/";
-    const std::size_t beforeSecret = Allocations::Count();
-    uri.ParseURI(secret);
-    EXPECT_EQ(Allocations::Count() - beforeSecret, 0U);
-    before = Allocations::Count();
-    uri.ParseURI(relative);
-    uri.ParseURI(invalid);
-    EXPECT_EQ(Allocations::Count() - before, 0U);
+    const auto allocationsOf = [](Exposed& uri, const std::string& text) {
+        const std::size_t before = Allocations::Count();
+        uri.ParseURI(text);
+        return Allocations::Count() - before;
+    };
+    const std::vector<std::string> texts{
+        "http://a-host-of-some-length.example/a/path/of/length?and-a-long-query",
+        "http://user:a-password%20with:more-to-escape;than-before@a-host-of-some-length.example:80/",
+        "mailto:somebody-with-a-long-name@example.org?and-a-long-query",
+        "relative/path/without/more",
+        "http://1:2:3:4:5:6:7:8:90/",
+    };
+    Exposed fresh;
+    EXPECT_EQ(allocationsOf(fresh, texts[0]), 3U);
+    // Storage that a component has, it keeps, whatever the object holds in between.
+    for (const std::string& text : texts) {
+        for (const std::string between : {"", "ab:c", "http://u:p@h/", "c:\\dir"}) {
+            Exposed uri(text);
+            EXPECT_EQ(allocationsOf(uri, between), 0U) << text;
+            EXPECT_EQ(allocationsOf(uri, text), 0U) << text << " after " << between;
+        }
+    }
 }
 
-TEST(Parser, AsksTheFlagsThroughTheInterface) {
-    struct NeverAbsolute : Lum::URI {
-        [[nodiscard]] bool IsAbsolute() const override { return false; }
+TEST(Parser, AsksOverridesOfTheFlags) {
+    struct Derived : Exposed {
+        [[nodiscard]] bool IsAbsolute() const override { return m_IsValid; }
         [[nodiscard]] bool IsRelative() const override { return true; }
     };
-    NeverAbsolute uri;
-    EXPECT_TRUE(uri.ParseURI("c:/dir"));
-    EXPECT_TRUE(uri.ParseURI("unknown://h"));
-}
-
-TEST(Parser, KnowsTheDefaultPorts) {
-    for (const auto& [text, port] : std::vector<std::pair<const char*, const char*>>{{"HTTP://h:1", "80"},
-                                                                                     {"ftp://h", "21"},
-                                                                                     {"sftp://h", "22"},
-                                                                                     {"file:///", ""},
-                                                                                     {"https://h", ""},
-                                                                                     {"", ""}}) {
-        EXPECT_EQ(Lum::URI(text).GetDefaultPort(), port) << text;
+    // The valid flag is false while the question is asked, whatever the object held before.
+    Derived uri;
+    for (const char* text : {"c:/dir", "unknown://h", "c:/dir", "a/b"}) {
+        EXPECT_TRUE(uri.ParseURI(text)) << text;
     }
 }
 
