@@ -1,9 +1,14 @@
-// Fails each allocation of an operation in turn, on the level of malloc, which ICU, libplist and the C library
-// use: the operation then gives what it gives otherwise or throws std::bad_alloc, the next attempt works,
-// nothing is leaked, and locale and open files are as before.
+// Fails each allocation of every public operation in turn, once and from then on, on the level of malloc, which
+// ICU and the C library use too: the operation then gives what it gives otherwise or throws std::bad_alloc,
+// leaves what it works on as its header says, and works the next time, on another thread, so that a lock that is
+// still held shows. Nothing is leaked, and locale and open files are as before.
 //
-// Every attempt is a process of its own, so that whatever a first use builds is built in each.
+// Every attempt is a process of its own, so that whatever a first use builds is built in each. libplist 2.2 does
+// not look at what its allocations give; they are left out, see SECURITY.md.
+#include <dlfcn.h>
 #include <locale.h>
+#include <malloc.h>
+#include <plist/plist.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,14 +16,25 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <memory>
 #include <new>
+#include <span>
+#include <sstream>
 #include <string>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include <Lum/Lum.h>
 #include <Lum/ResourceFile.h>
 
 #include "tests/Resources/Files.h"
+#include "tests/URI/Exposed.h"
 
 namespace {
 
@@ -27,10 +43,12 @@ enum class Mode { kNone, kOne, kAllFrom };
 constinit Mode s_mode = Mode::kNone;
 constinit std::size_t s_left = 0;
 constinit bool s_hasFailed = false;
+constinit bool s_isInLibplist = false;
 constinit long s_blocks = 0;
 
 bool MayAllocate() {
-    if (s_mode == Mode::kNone || (s_mode == Mode::kOne && s_hasFailed) || (s_left > 1 && s_left-- != 0)) {
+    if (s_mode == Mode::kNone || s_isInLibplist || (s_mode == Mode::kOne && s_hasFailed) ||
+        (s_left > 1 && s_left-- != 0)) {
         return true;
     }
     s_hasFailed = true;
@@ -42,9 +60,21 @@ void* Counted(void* block) {
     return block;
 }
 
+/// While it lives, every allocation is libplist's.
+struct InLibplist {
+    InLibplist() { s_isInLibplist = true; }
+    ~InLibplist() { s_isInLibplist = false; }
+};
+
+/// The function that the one of the same name below hides.
+template <class Function>
+Function* Hidden(Function* /*hiding*/, const char* name) {
+    return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
+}
+
 }  // namespace
 
-// NOLINTBEGIN: the C library's names
+// NOLINTBEGIN: the C library's and libplist's names
 extern "C" {
 void* __libc_malloc(std::size_t size);
 void* __libc_calloc(std::size_t count, std::size_t size);
@@ -70,14 +100,28 @@ void free(void* block) {
     s_blocks -= block != nullptr ? 1 : 0;
     __libc_free(block);
 }
+
+auto plist_from_xml(const char* bytes, uint32_t size, plist_t* list) -> decltype(plist_from_xml(bytes, size, list)) {
+    const InLibplist here;
+    return Hidden(plist_from_xml, "plist_from_xml")(bytes, size, list);
+}
+auto plist_from_bin(const char* bytes, uint32_t size, plist_t* list) -> decltype(plist_from_bin(bytes, size, list)) {
+    const InLibplist here;
+    return Hidden(plist_from_bin, "plist_from_bin")(bytes, size, list);
+}
+void plist_dict_new_iter(plist_t node, plist_dict_iter* iterator) {
+    const InLibplist here;
+    Hidden(plist_dict_new_iter, "plist_dict_new_iter")(node, iterator);
+}
 }
 // NOLINTEND
 
 namespace {
 
 using namespace Lum::Platform;
-using Lum::Transcoder;
 using namespace std::string_literals;
+using Lum::Transcoder;
+using Lum::URI;
 
 constexpr unsigned long kText = 0x54455854;  // 'TEXT'
 
@@ -85,97 +129,337 @@ const Files::Folder folder;
 short file = -1;
 locale_t locale{};
 
-std::string Loaded(unsigned number) {
-    CString text;
-    text.LoadString(number);
-    return text.ToUTF8();
+// Components too long for the storage inside of a std::string.
+const std::string kUri =
+    "http://a-long-user-name:a%20long-password@a-rather-long-host-name:8080/a%20long-path-to/a/file-name.extension"
+    "?a-long-key=a%20long-value-here&b-long-key=2#a-fragment-of-some-length";
+const std::string kOther = "http://a-rather-long-host-name:8080/a%20long-path-to/other/places-of-some-length.txt";
+const std::string kFile = "file:///a-volume-of-a-long-name/a-folder-of-a-long-name/file";
+const std::string kReference = "../another-folder-of-a-long-name/./a%20file-of-a-long-name?query=longer-than-that";
+const std::string kLong = "a text, longer than what a string holds inside";
+
+template <class... Ts>
+std::string Joined(const Ts&... parts) {
+    return (static_cast<const std::string&>(parts) + ...);
 }
 
-std::string Stored(const char16_t* name, const char16_t* value) {
-    CString text(value);
-    text.UnloadString(kText, CString(name), false);
-    text = u"";
-    text.LoadString(kText, CString(name), false);
-    std::string result = text.ToUTF8();
-    for (const ResourceEntry& entry : ListResources(file)) {
-        result += entry.type == kText ? ' ' + entry.name + '=' + entry.bytes : std::string();
+/// What operations work on; what it shows must be the same behind a failure as before, or as the row says.
+struct Subject {
+    Exposed uri{kUri};
+    Exposed local{kFile};
+    const URI other{kOther};
+    CString text{std::u16string(300, u'x') + u" , a:b:c" + std::u16string(300, u'y')};
+    CString sharer{text};  ///< Makes a write copy the text.
+    std::string bytes{kLong};
+    std::u16string wide{u"as yet unwritten"};
+    char** handle = NewHandle(3);
+    int number = 0;
+
+    Subject() = default;
+    Subject(const Subject&) = delete;
+    Subject& operator=(const Subject&) = delete;
+    ~Subject() {
+        DisposeHandle(handle);
+        text.LockBuffer();
     }
-    return result;
-}
 
-std::string Formatted(const char16_t* format) {
-    CString text;
-    text.Format(format, 1.5L);
-    return text.Left(4).ToUTF8() + std::to_string(text.GetLength());
-}
+    [[nodiscard]] std::string Shown(bool withSettings) const {
+        std::string shown = withSettings ? Transcoder::PlatformEncoding() + ExplainStringTable("") +
+                                               Joined(URI("file://localhost/").ToLocalPathMac())
+                                         : std::string();
+        shown += uri.Record() + local.Record() + bytes + Transcoder::asUTF8(wide) + text.ToUTF8();
+        for (const ResourceEntry& entry : ListResources(file)) {
+            shown += entry.name + entry.bytes;
+        }
+        return shown + ' ' + std::to_string(number) + ' ' + std::to_string(GetHandleSize(handle));
+    }
+};
+
+/// What a failed operation leaves.
+enum Left {
+    kSame,      ///< Everything as it was.
+    kEmptied,   ///< The URI as it was, or in the empty state.
+    kUsable,    ///< Something that later operations can work on.
+    kSettings,  ///< Everything as it was, and so are the answers that depend on settings of the host.
+};
 
 struct Operation {
     const char* name;
-    std::string (*run)();
-    std::string expected;
+    Left left;
+    std::function<void(Subject& s)> run;
 };
 
+void Print(Subject& s) {
+    std::ostringstream out;
+    out.exceptions(std::ios::badbit);
+    out << s.uri << s.text << URI::StringProxy(kLong) << Lum::TimeStamp();
+    s.bytes = out.str();
+}
+
+/// Looks a number up in the tables of a folder for the first time.
+void LoadFrom(Subject& s, const char* bundle) {
+    SetMainBundle(folder / bundle);
+    gStrResTableInited = false;
+    s.text.LoadString(10U);
+}
+
+/// A stream whose converter is used again after a failure.
+void Stream(Subject& s) {
+    char block[64];
+    Lum::StreamConverter converter("iso-2022-jp", "hz-gb-2312");
+    std::size_t written = 0;
+    try {
+        written = converter.Convert("\x1B$B$\"\x1B(B", block).written;
+        written += converter.Finish(std::span(block).subspan(written)).written;
+    } catch (const std::bad_alloc&) {
+        const Mode mode = std::exchange(s_mode, Mode::kNone);
+        converter.Clear();
+        if (converter.Convert("abc", block).written != 3) {
+            std::terminate();
+        }
+        s_mode = mode;
+        throw;
+    }
+    s.bytes.assign(block, written);
+}
+
+void Check(bool isThere) {
+    if (!isThere) {
+        throw std::bad_alloc();
+    }
+}
+
+std::map<std::string, std::string> QueryOf(const URI& uri) {
+    std::map<std::string, std::string> map;
+    uri.GetQueryByMap(map);
+    return map;
+}
+
+std::string SplitAndJoined(const std::string& path) {
+    std::vector<std::string> segments;
+    URI::SplitPath(path, segments);
+    return URI::JoinPath(segments, true, true);
+}
+
+using Owned = std::unique_ptr<const void, void (*)(CFTypeRef)>;
+
+// Operations that change nothing stand in one row: the failure of each of them is one of the row's.
 const Operation kOperations[] = {
-    {"from Shift-JIS", [] { return Transcoder::EncodingToUTF8("\x83\x5C", "shift_jis"); }, "ソ"},
-    {"from KOI8-R", [] { return Transcoder::EncodingToUTF8("\xC1", "koi8-r"); }, "а"},
-    {"from ISO-2022-JP", [] { return Transcoder::EncodingToUTF8("\x1B$B$\"\x1B(B", "iso-2022-jp"); }, "あ"},
-    {"from HZ", [] { return Transcoder::EncodingToUTF8("a~{HU~}", "hz"); }, "a日"},
-    {"from UTF-7", [] { return Transcoder::EncodingToUTF8("a+ZeU", "utf-7"); }, "a日"},
-    {"a whole text", [] { return Lum::ConvertText("é\xFF", "utf-8", "iso-8859-1").text; }, "\xE9"},
-    {"to GB 18030", [] { return Transcoder::UTF8ToEncoding("日", "gb18030"); }, "\xC8\xD5"},
-    {"to ISO-2022-KR", [] { return Transcoder::UTF8ToEncoding("日", "iso-2022-kr"); }, "\x1B$)C\x0Elm\x0F"},
-    {"the default encoding", [] { return Transcoder::DefaultChannelEncoding(); }, "shift_jis"},
-    {"the platform's encoding", [] { return Transcoder::PlatformEncoding(); }, "x-mac-japanese"},
-    {"a URI's escapes",
-     [] {
-         std::string text = "%83%5C";
-         return (Lum::URI::NormalizeEncoding(text, "shift_jis") ? "" : "not ") + text;
-     },
-     "ソ"},
-    {"a string by the index", [] { return Loaded(7); }, "bb"},
-    {"a single string", [] { return Loaded(9); }, "nine"},
-    {"a table's string", [] { return Loaded(10); }, "ten"},
-    {"one more table", [] { return (CString::AddStringTableForSearch("More"), std::string()); }, ""},
-    {"a number that nobody knows", [] { return Loaded(13); }, "13"},
-    {"a named resource that is there", [] { return Stored(u"Name", u"new"); }, "new Name=new"},
-    {"a named resource that is not", [] { return Stored(u"Other", u"x"); }, "x Name=old Other=x"},
-    {"a long double", [] { return Formatted(u"%.3000Lf"); }, "1.503002"},
-    {"a long double with digits", [] { return Formatted(u"%.3000La"); }, "0xc.3007"},
-    {"a handle",
-     [] {
-         char** const handle = NewHandle(3);
-         if (handle == nullptr) {
-             throw std::bad_alloc();
-         }
-         const long size = GetHandleSize(handle);
+    // URIs.
+    {"constructors and text", kSame,
+     [](Subject& s) {
+         s.bytes = URI(kUri).ToString(true) + URI(kOther.c_str()).ToString(false) + URI(s.uri).ToStringUTF8() +
+                   s.uri.ToStringUTF8Escaped() + Joined(s.uri.ToEncodedString("koi8-r")) +
+                   URI::Resolve(s.uri).GetPath();
+     }},
+    {"uri = uri", kEmptied, [](Subject& s) { s.uri = Exposed(kOther); }},
+    {"CopyURI", kEmptied, [](Subject& s) { s.uri.CopyURI(s.other); }},
+    {"uri = text", kEmptied, [](Subject& s) { s.uri = kOther; }},
+    {"uri = const char*", kEmptied, [](Subject& s) { s.uri = kOther.c_str(); }},
+    {"ParseURI", kEmptied, [](Subject& s) { s.uri.ParseURI(kOther + kLong + kLong); }},
+    {"ParseURI of a component", kEmptied, [](Subject& s) { s.uri.ParseURI(s.uri.m_Path); }},
+    {"FromEncodedString", kEmptied, [](Subject& s) { s.uri.FromEncodedString(kOther + "%C1", "koi8-r"); }},
+    {"printing", kSame, Print},
+    {"comparison", kSame,
+     [](Subject& s) {
+         s.number = s.uri == s.other || s.uri == kUri || s.uri < s.other || s.uri < kUri.c_str() ||
+                    std::hash<URI>()(s.uri) == 0 || URI::Compare(kUri, kOther, false) == 0;
+     }},
+    {"ChDir", kUsable, [](Subject& s) { s.uri.ChDir(kReference, false); }},
+    {"ChDir, escaped", kUsable, [](Subject& s) { s.uri.ChDir(kReference, true); }},
+    {"ChDir, absolute", kUsable, [](Subject& s) { s.uri.ChDir(kOther, false); }},
+    {"MakeRelativeURI", kUsable, [](Subject& s) { s.uri.MakeRelativeURI(s.other, true); }},
+    {"MakeAbsoluteURI", kUsable, [](Subject& s) { (s.uri = kReference), s.uri.MakeAbsoluteURI(s.other); }},
+    {"relations", kSame,
+     [](Subject& s) {
+         s.number = s.uri.GetRelation(s.other, false) + URI::GetRelationByString(kUri, kOther) +
+                    int{URI::CompareAuthority(kUri, kOther)} + int{s.uri.IsUnderDirectory("a long-path-to")} +
+                    int{s.uri.IsOfType(kLong)} + int{s.uri.IsOfFileType(kLong)};
+     }},
+    {"common parents", kSame,
+     [](Subject& s) { s.bytes = URI::GetCommonParentByString(kUri, kOther, false).ToString(false); }},
+    {"SetQuery", kSame, [](Subject& s) { s.uri.SetQuery(kLong + kLong, true); }},
+    {"SetParts", kUsable, [](Subject& s) { s.uri.SetParts(kLong, kLong, kLong, kUri, kUri, kLong); }},
+    {"GetParts", kUsable, [](Subject& s) { s.uri.GetParts(s.bytes, s.wide, s.bytes, s.bytes, s.wide, s.bytes); }},
+    {"getters", kSame,
+     [](Subject& s) {
+         s.bytes = s.uri.GetScheme() + s.uri.GetUsername() + s.uri.GetPassword() + s.uri.GetAuthority() +
+                   s.uri.GetServerPort() + s.uri.GetPath() + s.uri.GetQuery(true) + s.uri.GetFragment() +
+                   s.uri.GetNonHierarchical() + s.uri.GetDefaultPort() +
+                   Joined(s.uri.GetFilename(true), s.uri.GetExtension(false), s.uri.GetLastPathComponent());
+     }},
+    {"RemoveLastPathComponent", kUsable, [](Subject& s) { s.bytes = Joined(s.uri.RemoveLastPathComponent()); }},
+    {"ForceEscape", kUsable, [](Subject& s) { s.uri.ForceEscape(); }},
+    {"local paths", kSame,
+     [](Subject& s) {
+         s.bytes = Joined(s.local.ToLocalPath(), s.local.ToLocalPathUnix(), s.local.ToLocalPathWin(),
+                          URI("file://localhost/a-long-name-of-a-folder/x").ToLocalPathMac());
+     }},
+    {"GetQueryByMap", kSame, [](Subject& s) { s.number = static_cast<int>(QueryOf(s.uri).size()); }},
+    {"SetQueryByMap", kSame,
+     [](Subject& s) {
+         s.uri.SetQueryByMap({{kLong, kLong}, {"b", kLong}});
+     }},
+    {"GetQueryValue", kSame, [](Subject& s) { s.uri.GetQueryValue("a-long-key", s.bytes); }},
+    {"GetQueryValue, wide", kSame, [](Subject& s) { s.uri.GetQueryValue("a-long-key", s.wide); }},
+    {"SetQueryValue", kSame, [](Subject& s) { s.uri.SetQueryValue("b-long-key", kLong); }},
+    {"SplitPath and JoinPath", kSame, [](Subject& s) { s.bytes = SplitAndJoined(kFile); }},
+    {"escapes", kSame,
+     [](Subject& s) {
+         s.bytes = Joined(URI::Escape(kLong), URI::EscapeChars(kLong, "aeiou"), URI::Unescape(kUri, false),
+                          URI::QueryEscape(kUri), URI::QueryUnescape(kUri));
+     }},
+    {"NormalizeEncoding", kSame, [](Subject& s) { Check(URI::NormalizeEncoding(s.bytes, "shift_jis")); }},
+    // Conversions.
+    {"from Shift-JIS", kSame, [](Subject& s) { s.bytes = Transcoder::EncodingToUTF8("\x83\x5C", "shift_jis"); }},
+    {"from KOI8-R", kSame, [](Subject& s) { s.bytes = Transcoder::EncodingToUTF8("\xC1", "koi8-r"); }},
+    {"from ISO-2022-JP", kSame, [](Subject& s) { s.wide = Transcoder::EncodingToUTF16("\x1B$B$\"", "iso-2022-jp"); }},
+    {"from HZ", kSame, [](Subject& s) { s.bytes = Transcoder::EncodingToUTF8("a~{HU~}", "hz"); }},
+    {"from UTF-7", kSame, [](Subject& s) { s.bytes = Transcoder::EncodingToUTF8("a+ZeU", "utf-7"); }},
+    {"to GB 18030", kSame, [](Subject& s) { s.bytes = Transcoder::UTF8ToEncoding("日", "gb18030"); }},
+    {"to ISO-2022-KR", kSame, [](Subject& s) { s.bytes = Transcoder::UTF16ToEncoding(u"日", "iso-2022-kr"); }},
+    {"to Latin-1", kSame, [](Subject& s) { s.bytes = Lum::WideToCharSet(u"é", 0x0201); }},
+    {"UTF-8", kSame, [](Subject& s) { s.bytes = Transcoder::asUTF8(Transcoder::UTF8ToUTF16(kUri)); }},
+    {"UTF-8 that is malformed", kSame, [](Subject& s) { s.wide = Transcoder::asUTF16(kUri + "\xFF" + kUri); }},
+    {"the file system's encoding", kSame,
+     [](Subject& s) { s.bytes = Transcoder::asFilesystemString(Transcoder::filesytemToUTF16(kUri)); }},
+    {"the host's encodings", kSame,
+     [](Subject& s) { s.bytes = Transcoder::DefaultChannelEncoding() + Transcoder::PlatformEncoding(); }},
+    {"ConvertText", kSame, [](Subject& s) { s.bytes = Lum::ConvertText(kUri + "é\xFF", "utf-8", "iso-8859-1").text; }},
+    {"ConvertTextToUTF16", kSame, [](Subject& s) { s.wide = Lum::ConvertTextToUTF16(kUri, "iso-8859-2").text; }},
+    {"ConvertTextFromUTF16", kSame, [](Subject& s) { s.bytes = Lum::ConvertTextFromUTF16(u"é", "macintosh").text; }},
+    {"StreamConverter", kSame, Stream},
+    {"KnownEncodings", kSame, [](Subject& s) { s.bytes = Lum::KnownEncodings().back().name; }},
+    // Strings.
+    {"constructors", kSame,
+     [](Subject& s) {
+         s.number = CString(u'x', 70).GetLength() + CString(kLong.c_str()).GetLength() +
+                    CString("\xFF", 5).GetLength() + CString(std::u16string_view(s.text)).GetLength() +
+                    CString::FromUTF8(kUri + "\xFF").GetLength() + CString(URI::StringProxy(kLong)).GetLength() +
+                    (s.text + s.text + 'x' + u"y").GetLength();
+     }},
+    {"parts", kSame,
+     [](Subject& s) {
+         s.number = s.text.Left(70).GetLength() + s.text.Mid(3).GetLength() + s.text.RightMost(1).GetLength() +
+                    s.text.SpanIncluding(u"x").GetLength() + s.text.GetPart(':', 0).GetLength() +
+                    s.text.GetLastPart(CString(u":b:")).GetLength() + s.text.GetPartRange(':', 0, 2).GetLength();
+     }},
+    {"Tokenize", kSame, [](Subject& s) { s.text.Tokenize(u" ", s.number); }},
+    {"string = string", kSame, [](Subject& s) { s.text.LockBuffer(), s.text = s.sharer; }},
+    {"string = units", kSame, [](Subject& s) { s.text = std::u16string(700, u'z').c_str(); }},
+    {"string = const char*", kSame, [](Subject& s) { s.text = kUri.c_str(); }},
+    {"SetAt", kSame, [](Subject& s) { s.text.SetAt(0, 'z'); }},
+    {"Delete", kSame, [](Subject& s) { s.text.Delete(3, 5); }},
+    {"Insert", kSame, [](Subject& s) { s.text.Insert(3, s.text.GetAsUniCharStr()); }},
+    {"Replace units", kSame, [](Subject& s) { s.text.Replace('x', 'z'); }},
+    {"Replace, shorter", kSame, [](Subject& s) { s.text.Replace(u"xx", u"z"); }},
+    {"Replace, longer", kSame, [](Subject& s) { s.text.Replace(u"x", u"zz"); }},
+    {"Remove", kSame, [](Subject& s) { s.text.Remove('x'); }},
+    {"TrimLeft", kSame, [](Subject& s) { s.text.TrimLeft('x'); }},
+    {"TrimRight", kSame, [](Subject& s) { s.text.TrimRight(u"y"); }},
+    {"+=", kSame, [](Subject& s) { s.text += s.text; }},
+    {"Format", kSame, [](Subject& s) { s.text.Format(u"%s%d%S%f", s.text.GetAsUniCharStr(), 3, "narrow", 1.5); }},
+    {"Format of a long double", kSame, [](Subject& s) { s.text.Format(u"%.3000Lf", 1.5L); }},
+    {"Format of a long double's digits", kSame, [](Subject& s) { s.text.Format(u"%.3000La", 1.5L); }},
+    {"Format with positions", kSame, [](Subject& s) { s.text.Format(u"%2$s%1$900d", 1, u"two"); }},
+    {"Format by a number", kSame, [](Subject& s) { s.text.Format(9U); }},
+    {"a host's string", kSame,
+     [](Subject& s) {
+         char buffer[64];
+         const Owned string(CFStringCreateWithLPCSTR(kLong.c_str(), 0, 0x08000100), CFRelease);
+         const Owned units(CFStringCreateWithLPCWSTRNoCopy(u"units", 2, 0), CFRelease);
+         CFStringGetLPSTR(static_cast<CFStringRef>(units.get()), buffer, 64, 0x0201);
+         s.text.ReleaseCFStringRef(s.text.GetCFStringRef(0));
+         s.text.SetFromCFStringRef(static_cast<CFStringRef>(string.get()), 0);
+     }},
+    {"an HFS name", kSame,
+     [](Subject& s) {
+         HFSUniStr255 name;
+         s.text.GetHFSUniStr255(&name);
+         s.text.SetFromHFSUniStr255(&name);
+     }},
+    {"a Pascal string", kSame,
+     [](Subject& s) {
+         unsigned char pascal[256];
+         CString(u"abc").ToMac(pascal, 256);
+         s.text.FromMac(pascal);
+     }},
+    {"GetBuffer", kSame, [](Subject& s) { s.text.ReleaseBuffer(s.text.GetBuffer(700)[0]); }},
+    {"GetBufferSetLength", kSame, [](Subject& s) { s.text.GetBufferSetLength(3); }},
+    {"ReleaseBuffer", kSame, [](Subject& s) { s.text.ReleaseBuffer(3); }},
+    {"AllocBuffer", kSame, [](Subject& s) { s.text.AllocBuffer(70); }},
+    {"AllocBeforeWrite", kSame, [](Subject& s) { s.text.AllocBeforeWrite(9); }},
+    {"AllocCopy", kSame, [](Subject& s) { s.sharer.AllocCopy(s.text, 9, 0, 9); }},
+    {"AssignCopy", kSame, [](Subject& s) { s.text.AssignCopy(3, u"abc"); }},
+    {"ConcatCopy", kSame, [](Subject& s) { s.text.ConcatCopy(3, u"abc", 3, u"def"); }},
+    {"CFixedAlloc", kSame, [](Subject&) { static_cast<void>(CFixedAlloc(40, 4).Alloc()); }},
+    // Strings by number and name.
+    {"a string by the index", kSame, [](Subject& s) { s.text.LoadString(7U); }},
+    {"a single string", kSame, [](Subject& s) { s.text.LoadString(9U); }},
+    {"a table's string", kSame, [](Subject& s) { s.text.LoadString(10U); }},
+    {"a string of an XML table", kSame, [](Subject& s) { LoadFrom(s, "xml"); }},
+    {"a string of a binary table", kSame, [](Subject& s) { LoadFrom(s, "bin"); }},
+    {"a number that nobody knows", kSame, [](Subject& s) { s.text.LoadString(13U); }},
+    {"InitStrResTable", kSame, [](Subject& s) { InitStrResTable(), s.number = NumStrRes(); }},
+    {"one more table", kSame, [](Subject& s) { CString::AddStringTableForSearch("More"), s.text.LoadString(11U); }},
+    {"LoadString of a handle", kSame, [](Subject& s) { s.text.LoadString(s.handle); }},
+    {"LoadUnicodeString", kSame, [](Subject& s) { s.text.LoadUnicodeString(s.handle); }},
+    {"UnloadUnicodeString", kSame, [](Subject& s) { s.text.UnloadUnicodeString(&s.handle); }},
+    {"UnloadString", kSame, [](Subject& s) { s.text.UnloadString(&s.handle); }},
+    {"a resource that is there", kSame, [](Subject& s) { s.text.UnloadString(kText, CString(u"Name"), false); }},
+    {"a resource that is not", kSame, [](Subject& s) { s.text.UnloadString(kText, CString(u"Other"), true); }},
+    {"LoadString by name", kSame, [](Subject& s) { Check(s.text.LoadString(kText, CString(u"Name"), false)); }},
+    // The host.
+    {"SetLocale", kSettings, [](Subject&) { SetLocale("ko_KR.eucKR@a-modifier-of-some-length"); }},
+    {"SetStartupVolumeName", kSettings, [](Subject&) { SetStartupVolumeName(kLong); }},
+    {"SetMainBundle", kSettings, [](Subject&) { SetMainBundle("a-relative-folder-of-a-long-name"); }},
+    {"explanations", kSame,
+     [](Subject& s) { s.bytes = ExplainStringTable("None") + ExplainResourceFile(folder / "Localizable.strings"); }},
+    {"OpenResourceFile", kSame,
+     [](Subject&) {
+         static const std::filesystem::path s_path = folder / "new";
+         const short reference = OpenResourceFile(s_path, true);
+         Check(reference > 0 && CloseResourceFile(reference) && std::filesystem::remove(s_path));
+     }},
+    {"UpdateResourceFile", kSame, [](Subject&) { Check(UpdateResourceFile(file)); }},
+    {"NewHandle", kSame,
+     [](Subject&) {
+         char** const handle = NewHandle(100);
+         Check(handle != nullptr);
          DisposeHandle(handle);
-         return std::to_string(size);
-     },
-     "3"},
-    {"no handle", [] { return std::to_string(GetHandleSize(nullptr)); }, "0"},
-    {"a new file",
-     [] {
-         const std::filesystem::path path = folder / "new";
-         const short reference = OpenResourceFile(path, true);
-         if (reference < 0 || !CloseResourceFile(reference)) {
-             return std::string("not opened");
-         }
-         std::filesystem::remove(path);
-         return ExplainResourceFile(path);
-     },
-     "no file that can be opened"},
-    {"the bundle's folder",
-     [] {
-         SetMainBundle("relative");
-         const std::string problem = ExplainStringTable("Localizable");
-         SetMainBundle(folder.Path());
-         return ExplainStringTable("Localizable") + problem;
-     },
-     std::filesystem::current_path().string() + "/relative: no table \"Localizable\"\n"},
+     }},
+    {"SetHandleSize", kSame,
+     [](Subject& s) {
+         SetHandleSize(s.handle, 1000);
+         Check(GetHandleSize(s.handle) == 1000);
+     }},
+    {"no handle", kSame, [](Subject& s) { s.number = static_cast<int>(GetHandleSize(nullptr)); }},
 };
+
+/// With those that differ in nothing but the name of a member.
+std::vector<Operation> Operations() {
+    std::vector<Operation> operations(std::begin(kOperations), std::end(kOperations));
+    for (const auto set : {&URI::SetScheme, &URI::SetUsername, &URI::SetPassword, &URI::SetAuthority,
+                           &URI::SetServerPort, &URI::SetPath, &URI::SetFragment, &URI::SetNonHierarchical}) {
+        operations.push_back({"a setter", kSame, [set](Subject& s) { (s.uri.*set)(kLong + kLong); }});
+    }
+    for (const auto set : {&URI::LocalPathToURI, &URI::LocalPathToURIUnix, &URI::LocalPathToURIWin}) {
+        operations.push_back({"LocalPathToURI...", kUsable, [set](Subject& s) { (s.uri.*set)("\\\\" + kLong); }});
+    }
+    for (const auto change : {&CString::MakeReverse, &CString::MakeUpper, &CString::MakeLower, &CString::Empty,
+                              &CString::FreeExtra, &CString::CopyBeforeWrite}) {
+        operations.push_back({"a change of the text", kSame, [change](Subject& s) { (s.text.*change)(); }});
+    }
+    return operations;
+}
 
 void SetUp() {
     Files::Write(folder / "Localizable.strings", "10 = ten;");
+    Files::Write(folder / "More.strings", "11 = eleven;");
+    Files::Write(folder / "xml" / "Localizable.strings", "<plist><dict><key>10</key><string>x</string></dict></plist>");
+    Files::Write(folder / "bin" / "Localizable.strings",
+                 "bplist00\xD1\1\2\x52"
+                 "10\x51x\10\13\16\0\0\0\0\0\0\1\1\0\0\0\0\0\0\0\3\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\20"s);
     Files::Write(folder / "file", Files::Fork({{"STRm", 0, "\0\7\0\1"s},
                                                {"STR#", 200, Files::List({"a", "bb"})},
                                                {"STR ", 9, Files::Pascal("nine")},
@@ -196,7 +480,8 @@ std::ptrdiff_t CountFiles() {
 /// Shared by the processes.
 struct Outcome {
     bool hasFailed;
-    long blocks;  ///< What two attempts leave where nothing fails: a string's buffer stays by design.
+    long blocks;           ///< What two attempts leave where nothing fails: a string's buffer stays by design.
+    std::size_t expected;  ///< The hash of what the operation leaves where nothing fails.
 };
 
 /// In a process of its own.
@@ -209,26 +494,40 @@ void Attempt(const Operation& operation, std::size_t allocation, Mode mode, Outc
             _exit(1);
         }
     };
+    const auto shown = [&](const Subject& s) { return s.Shown(operation.left == kSettings); };
+    alarm(60);
     const std::ptrdiff_t files = CountFiles();
     const long blocks = s_blocks;
-    bool hasThrown = false;
-    try {
-        s_left = allocation;
-        s_mode = mode;
-        const std::string result = operation.run();
-        s_mode = Mode::kNone;
-        expect(result == operation.expected, "gives, and throws nothing:", result);
-    } catch (const std::bad_alloc&) {
-        s_mode = Mode::kNone;
-        hasThrown = true;
+    {
+        Subject subject;
+        const std::string before = shown(subject);
+        try {
+            s_left = allocation;
+            s_mode = mode;
+            operation.run(subject);
+            s_mode = Mode::kNone;
+            const std::string result = shown(subject);
+            outcome.expected = mode == Mode::kNone ? std::hash<std::string>()(result) : outcome.expected;
+            expect(std::hash<std::string>()(result) == outcome.expected, "gives, and throws nothing:", result);
+        } catch (const std::bad_alloc&) {
+            s_mode = Mode::kNone;
+            const std::string after = shown(subject);
+            expect(operation.left == kUsable || after == before ||
+                       (operation.left == kEmptied && subject.uri.Record() == kEmptyState),
+                   "changes what it works on:", after);
+            subject.uri = kUri;
+            expect(subject.uri.Record() == Exposed(kUri).Record(), "leaves a URI that cannot be used");
+        }
     }
     outcome.hasFailed = s_hasFailed;
     expect(uselocale(locale_t{}) == locale, "leaves the locale changed");
     expect(CountFiles() == files, "leaves a file behind");
-    if (hasThrown || mode == Mode::kNone) {
-        const std::string result = operation.run();
-        expect(result == operation.expected, "gives the next time:", result);
-    }
+    std::thread([&] {
+        Subject subject;
+        operation.run(subject);
+        const std::string result = shown(subject);
+        expect(std::hash<std::string>()(result) == outcome.expected, "gives the next time:", result);
+    }).join();
     const long left = s_blocks - blocks;
     outcome.blocks = mode == Mode::kNone ? left : outcome.blocks;
     expect(left <= outcome.blocks, "leaks", std::to_string(left - outcome.blocks));
@@ -237,11 +536,13 @@ void Attempt(const Operation& operation, std::size_t allocation, Mode mode, Outc
 }  // namespace
 
 int main() {
+    std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);  // so that no process prints what another one has written
+    mallopt(M_PERTURB, 0x5A);                       // so that what is used behind its end shows
     SetUp();
     auto& outcome = *static_cast<Outcome*>(
         mmap(nullptr, sizeof(Outcome), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
-    int problems = 0;
-    for (const Operation& operation : kOperations) {
+    int failures = 0, faults = 0;
+    for (const Operation& operation : Operations()) {
         for (const Mode mode : {Mode::kNone, Mode::kOne, Mode::kAllFrom}) {
             outcome.hasFailed = true;
             for (std::size_t allocation = 1; outcome.hasFailed; ++allocation) {
@@ -255,10 +556,12 @@ int main() {
                 if (status != 0) {
                     std::printf("%s, with allocation %zu failing, ends with status %x\n", operation.name, allocation,
                                 static_cast<unsigned>(status));
-                    ++problems;
+                    ++faults;
                 }
+                failures += outcome.hasFailed ? 1 : 0;
             }
         }
     }
-    return problems == 0 ? 0 : 1;
+    std::printf("%d failures injected, %d faults\n", failures, faults);
+    return faults == 0 ? 0 : 1;
 }

@@ -2,12 +2,10 @@
 
 #include <functional>
 #include <map>
-#include <new>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "tests/Allocations.h"
 #include "tests/URI/Exposed.h"
 
 namespace {
@@ -33,36 +31,6 @@ TEST(Record, AssignmentReplacesTheWholeContent) {
     EXPECT_EQ(moved.Record(), copy.Record());
     uri = std::string("a\\b");
     EXPECT_EQ(uri.Record(), kEmptyState);
-}
-
-TEST(Record, AFailedAllocationLeavesTheEmptyState) {
-    const std::string text =
-        "http://u:a%20long-password-to-escape@a-rather-long-host-name/and-a-long-path/too?query-of-length";
-    const Exposed source(text);
-    const struct {
-        std::function<void(Exposed&)> replace;
-        bool copiesText;
-    } rows[] = {
-        {[&](Exposed& uri) { uri.CopyURI(source); }, false},
-        {[&](Exposed& uri) { uri.ParseURI(text); }, false},
-        {[&](Exposed& uri) { uri = text.c_str(); }, true},
-        {[](Exposed& uri) { uri.ParseURI(uri.m_NonHierarchical); }, true},
-    };
-    for (const auto& [replace, copiesText] : rows) {
-        bool succeeded = false;
-        for (std::size_t allowed = 0; !succeeded; ++allowed) {
-            Exposed uri("ftp:" + text);
-            const std::string before = uri.Record();
-            Allocations::FailAfter(allowed);
-            try {
-                replace(uri);
-                succeeded = true;
-            } catch (const std::bad_alloc&) {
-                EXPECT_EQ(uri.Record(), copiesText && allowed == 0 ? before : kEmptyState) << allowed;
-            }
-            Allocations::NeverFail();
-        }
-    }
 }
 
 TEST(Components, SettersEscapeForTheirPlaceAndSomeUpdateTheFlags) {
